@@ -1,0 +1,150 @@
+#include "host/sqlite/sqlite_store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "platform/log.h"
+
+namespace mirvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCommitsBetweenRetries = 60;
+constexpr int kStartUpPatienceMs = 500;
+
+// A plain error can only mean that the file is a database, but not one of ours.
+bool MeansDamage(const SQLite::Exception& error) {
+  const int code = error.getErrorCode();
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+std::string AsUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char byte : path.string()) uri += fmt::format("%{:02X}", byte);
+  return uri;
+}
+
+Store::Value ValueOf(const SQLite::Column& column) {
+  if (column.isInteger()) return column.getInt64();
+  if (column.isText()) return column.getString();
+  return std::monostate{};
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(fs::path path, std::string table)
+    : path(std::move(path)), table(std::move(table)) {
+  std::error_code unknown;
+  if (!fs::exists(this->path, unknown)) return;  // the first commit makes it
+  try {
+    Load();
+  } catch (const SQLite::Exception& error) {
+    database.reset();
+    values.clear();
+    if (!MeansDamage(error)) {
+      throw std::runtime_error("cannot read " + this->path.string() + ": " + error.what());
+    }
+    SetAside(error.what());
+  }
+}
+
+SqliteStore::~SqliteStore() {
+  commitsUntilRetry = 0;
+  Commit();
+}
+
+void SqliteStore::Load() {
+  try {
+    Open();
+    ReadFrom(*database);
+  } catch (const SQLite::Exception& error) {
+    if (MeansDamage(error)) throw;
+    database.reset();
+    LoadWithoutWriting();
+  }
+}
+
+void SqliteStore::LoadWithoutWriting() {
+  const int flags = SQLite::OPEN_READONLY | SQLite::OPEN_URI;
+  // Even a reader has to make files beside a WAL database, unless there is no log to look at.
+  const bool hasLog = fs::exists(path.string() + "-wal");
+  SQLite::Database source(AsUri(path) + (hasLog ? "" : "?immutable=1"), flags, kStartUpPatienceMs);
+  if (source.tableExists(table)) ReadFrom(source);
+}
+
+void SqliteStore::Open() {
+  auto opened = std::make_unique<SQLite::Database>(path.string(),
+                                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   isFailing ? 0 : kStartUpPatienceMs);
+  // With a write-ahead log a commit is whole or absent even without waiting for the disk.
+  opened->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+  opened->exec("CREATE TABLE IF NOT EXISTS " + table + "(key TEXT PRIMARY KEY, value)");
+  opened->setBusyTimeout(0);  // a frame never waits for another program
+  database = std::move(opened);
+}
+
+void SqliteStore::ReadFrom(SQLite::Database& source) {
+  const std::string verdict = source.execAndGet("PRAGMA integrity_check(1)").getString();
+  if (verdict != "ok") throw SQLite::Exception("it fails its integrity check", SQLITE_CORRUPT);
+  SQLite::Statement rows(source, "SELECT key, value FROM " + table);
+  while (rows.executeStep()) values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
+}
+
+void SqliteStore::SetAside(const std::string& reason) {
+  std::string aside;
+  for (int n = 1; aside.empty() || fs::exists(aside); ++n) {
+    aside = fmt::format("{}.damaged-{}", path.string(), n);
+  }
+  std::error_code failure;
+  fs::rename(path, aside, failure);
+  if (failure) {
+    return Log::Error("{0} is damaged ({1}) and cannot be moved aside ({2}); starting fresh.",
+                      path.string(), reason, failure.message());
+  }
+  for (const char* companion : {"-wal", "-shm"}) {
+    fs::rename(path.string() + companion, aside + companion, failure);  // if there is one
+  }
+  Log::Error("{0} is damaged ({1}). It is now {2}; starting fresh.", path.string(), reason, aside);
+}
+
+void SqliteStore::Commit() {
+  if (unsaved.empty() || --commitsUntilRetry > 0) return;
+  commitsUntilRetry = 0;
+  try {
+    Write();
+    unsaved.clear();
+    if (std::exchange(isFailing, false)) Log::Info("{0} is being saved again.", path.string());
+  } catch (const SQLite::Exception& error) {
+    database.reset();
+    commitsUntilRetry = kCommitsBetweenRetries;
+    if (std::exchange(isFailing, true)) return;
+    Log::Error("Cannot save to {0}: {1}. Will keep trying.", path.string(), error.what());
+  }
+}
+
+void SqliteStore::Write() {
+  if (!database) Open();
+  SQLite::Transaction transaction(*database);
+  SQLite::Statement put(*database, "INSERT OR REPLACE INTO " + table + "(key, value) VALUES(?, ?)");
+  for (const std::string& key : unsaved) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+      SQLite::Statement erase(*database, "DELETE FROM " + table + " WHERE key = ?");
+      erase.bind(1, key);
+      erase.exec();
+      continue;
+    }
+    put.reset();
+    put.clearBindings();
+    put.bind(1, key);
+    if (const auto* number = std::get_if<std::int64_t>(&found->second)) put.bind(2, *number);
+    if (const auto* text = std::get_if<std::string>(&found->second)) put.bind(2, *text);
+    put.exec();
+  }
+  transaction.commit();
+}
+
+}  // namespace mirvo
