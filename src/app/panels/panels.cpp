@@ -1,0 +1,54 @@
+#include "app/panels/panels.h"
+
+#include "platform/scene/easing.h"
+#include "screens/set_selected.h"
+#include "screens/zoom.h"
+
+namespace mirvo {
+namespace {
+
+class Hooks : public Component {
+ public:
+  std::function<void()> onEnabled = [] {};
+  std::function<void()> onUpdate = [] {};
+
+ private:
+  void Enabled() override { onEnabled(); }
+  void Update() override { onUpdate(); }
+};
+
+}  // namespace
+
+bool GameKit::IsLandscape() const {
+  const Vec2 screen = scene.GetEngine().camera.screenSize;
+  return screen.x > screen.y;
+}
+
+View GameKit::Focusing(View panel, View first, std::optional<View> second) const {
+  panel.Object().Add<SetSelected>(&first.Object(), second ? &second->Object() : nullptr);
+  return panel;
+}
+
+View GameKit::EachFrame(View view, std::function<void()> update) const {
+  view.Object().Add<Hooks>().onUpdate = std::move(update);
+  return view;
+}
+
+View GameKit::WhenShown(View view, std::function<void()> prepare) const {
+  view.Object().Add<Hooks>().onEnabled = std::move(prepare);
+  return view;
+}
+
+View Highlightable(const GameKit& kit, View view, float radius) {
+  const View line = kit.Stack().Edge(theme::kGold, 7, radius).Hidden();
+  SceneObject& object = view.Holding({line}).Object();
+  object.Add<Animator>()
+      .Loop("ZoomInOut", 0.9f, [](float t) { return Pose{.zoom = 1 + 0.06f * Swell(t)}; })
+      .Loop("ZoomOutIn", 0.9f, [](float t) { return Pose{.zoom = 1.2f - 0.1f * Swell(t)}; });
+  auto& zoom = object.Add<Zoom>();
+  zoom.focusLine = &line.Object();
+  kit.Find<MirvoManager>().tutorialPointers.push_back(&zoom);
+  return view;
+}
+
+}  // namespace mirvo
