@@ -142,15 +142,12 @@ Template TextPopup() {
 }
 
 Template TargetMarker() {
-  return [](SceneObject& object) {
-    AddMarker(object, "target", [](float t) { return Pose{.zoom = 1 - 0.14f * Swell(t)}; });
-  };
+  return [](SceneObject& object) { AddMarker(object, "target", Pulse(1, 0.86f)); };
 }
 
 Template CircleMarker() {
   return [](SceneObject& object) {
-    auto& marker =
-        AddMarker(object, "ring", [](float t) { return Pose{.zoom = 1 + 0.1f * Swell(t)}; });
+    auto& marker = AddMarker(object, "ring", Pulse(1, 1.1f));
     marker.spriteRenderer->Get<Sprite>()->size = Vec2(1.14f);
   };
 }

@@ -85,9 +85,11 @@ void MirvoManager::MenuManagerMvSetFirstValuesCallBack(bool willTheLastGameCheck
 }
 
 void MirvoManager::BeginNewGame(int level) {
-  // The old board goes now: left for the waits below, it would play on under the new mode.
+  // The old game goes now: left for the waits below, it would play on under the new mode.
   EndPendingWork();
   ClearTheBoard();
+  PutAwayTutorial();
+  bombManager->Configure();
   StartRoutine(StartNewGameCo(level));
 }
 
@@ -134,7 +136,10 @@ void MirvoManager::SetFirstValues(int level, bool willTheLastGameCheck) {
   dropManager->Configure();
   AdManager::Instance->Configure();
 
-  if (CurrentMode() == GameMode::TUTORIAL) return;
+  if (CurrentMode() != GameMode::TUTORIAL) PutAwayTutorial();
+}
+
+void MirvoManager::PutAwayTutorial() {
   tutorialPanel->SetActive(false);
   tutorialButton->interactable = true;
   for (Zoom* pointer : tutorialPointers) pointer->ZoomParamBool(ZoomParam::ZoomInOut, false);
@@ -145,6 +150,7 @@ void MirvoManager::EndPendingWork() {
     owner->CancelDelayedCalls();
     owner->StopRoutines();
   }
+  rewardSlider->CancelDelayedCalls();
 }
 
 void MirvoManager::ClearTheBoard() {

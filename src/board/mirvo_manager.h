@@ -98,6 +98,7 @@ class MirvoManager : public Component {
   SceneObject* tutorialModeText = nullptr;
   SceneObject* bombGroup = nullptr;
   SceneObject* rushModeGroup = nullptr;
+  Component* rewardSlider = nullptr;  // its delayed ad belongs to the game that earned it
 
  private:
   void Created() override;
@@ -109,6 +110,7 @@ class MirvoManager : public Component {
   Routine StartNewGameCo(int level);
   void EndPendingWork();
   void ClearTheBoard();
+  void PutAwayTutorial();
 
   int CountNullCells() const;
   bool HasLost() const;

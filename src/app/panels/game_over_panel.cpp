@@ -35,8 +35,7 @@ View GameOverPanel(const GameKit& kit) {
   // Where the play screen's controls were, clear of the finished board.
   const View wayOn =
       kit.MainButton(UiText("Menu"), OPERATION(GameOverManager, CloseButton), "menu");
-  const View behind = kit.Screen({wayOn.Size(480, 124).AlignY(Align::Start)})
-                          .Padding(0, kit.IsLandscape() ? 110 : 240);
+  const View behind = kit.Screen({AboveBoard(kit, wayOn.Width(480))});
   const View panel = kit.Stack({behind.Hidden(), dialog});
   kit.EachFrame(panel,
                 [behind, dialog] { behind.Object().SetActive(!dialog.Object().IsActive()); });

@@ -51,20 +51,20 @@ View Track(const GameKit& kit, View track, XSlider& slider, const std::vector<in
 
 View PlainPanel(const GameKit& kit) {
   auto& levels = kit.Find<LevelManager>();
-  return kit
-      .Dialog({
-          kit.Icon("crown", 170).Tint(theme::kGold),
-          kit.Heading().Into(levels.levelUpPanelTitleText),
-          kit.Body().Into(levels.levelUpPanelText),
-          kit.MainButton(UiText("Continue"), OPERATION(LevelManager, LevelUpPanelContinueButton)),
-      })
-      .Into(levels.levelUpPanel);
+  const View panel = kit.Dialog({
+      kit.Icon("crown", 170).Tint(theme::kGold),
+      kit.Heading().Into(levels.levelUpPanelTitleText),
+      kit.Body().Into(levels.levelUpPanelText),
+      kit.MainButton(UiText("Continue"), OPERATION(LevelManager, LevelUpPanelContinueButton)),
+  });
+  return panel.Into(levels.levelUpPanel);
 }
 
 View SliderPanel(const GameKit& kit, const Settings& settings) {
   auto& levels = kit.Find<LevelManager>();
   const View track = kit.Stack();
   auto& slider = track.Object().Add<XSlider>(settings.slider);
+  kit.Find<MirvoManager>().rewardSlider = &slider;
   const View watch =
       kit.MainButton(UiText("Watch For Bombs"), OPERATION(XSlider, RewardedBtnClicked), "video")
           .Holding({kit.Text().Bold().Tint(theme::kInk).Width(72).Into(slider._xSliderIndicator)});

@@ -90,14 +90,13 @@ View DifficultyPanel(const GameKit& kit, const std::vector<int>& startLevels) {
 
 View RankNotice(const GameKit& kit) {
   auto& menu = kit.Find<MenuManager>();
-  return kit
-      .Dialog({
-          kit.Icon("trophy", 150).Tint(theme::kSoftText),
-          kit.Heading(UiText("Rank")),
-          kit.Body().Into(menu.cantAccessTextLocalizedStringEvent),
-          kit.MainButton(UiText("Continue"), OPERATION(MenuManager, RankContinueButton)),
-      })
-      .Into(menu.CantAccessToRankPanel);
+  const View panel = kit.Dialog({
+      kit.Icon("trophy", 150).Tint(theme::kSoftText),
+      kit.Heading(UiText("Rank")),
+      kit.Body().Into(menu.cantAccessTextLocalizedStringEvent),
+      kit.MainButton(UiText("Continue"), OPERATION(MenuManager, RankContinueButton)),
+  });
+  return panel.Into(menu.CantAccessToRankPanel);
 }
 
 }  // namespace

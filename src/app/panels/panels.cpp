@@ -1,6 +1,5 @@
 #include "app/panels/panels.h"
 
-#include "platform/scene/easing.h"
 #include "screens/set_selected.h"
 #include "screens/zoom.h"
 
@@ -43,8 +42,8 @@ View Highlightable(const GameKit& kit, View view, float radius) {
   const View line = kit.Stack().Edge(theme::kGold, 7, radius).Hidden();
   SceneObject& object = view.Holding({line}).Object();
   object.Add<Animator>()
-      .Loop("ZoomInOut", 0.9f, [](float t) { return Pose{.zoom = 1 + 0.06f * Swell(t)}; })
-      .Loop("ZoomOutIn", 0.9f, [](float t) { return Pose{.zoom = 1.2f - 0.1f * Swell(t)}; });
+      .Loop("ZoomInOut", 0.9f, Pulse(1, 1.06f))
+      .Loop("ZoomOutIn", 0.9f, Pulse(1.16f, 1.06f));
   auto& zoom = object.Add<Zoom>();
   zoom.focusLine = &line.Object();
   kit.Find<MirvoManager>().tutorialPointers.push_back(&zoom);

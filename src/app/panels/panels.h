@@ -40,6 +40,8 @@ View RatePanel(const GameKit& kit);
 View WatchAdPanel(const GameKit& kit);
 View UpdatePanel(const GameKit& kit);
 
+// Puts a view in the strip between the score and the board.
+View AboveBoard(const GameKit& kit, View view);
 // Lets the tutorial point at a view: it pulses, and a gold line shows around it.
 View Highlightable(const GameKit& kit, View view, float radius);
 

@@ -1,7 +1,6 @@
 // The play screen's controls: the menu button, the countdown and the bomb, above the board.
 #include "app/panels/panels.h"
 #include "platform/scene/animator.h"
-#include "platform/scene/easing.h"
 #include "screens/menu_manager.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -25,38 +24,31 @@ View Countdown(const GameKit& kit) {
   const View icons = kit.Row().Gap(12).Padding(28, 0).Justify(Align::Start);
   const View track = kit.Stack({icons.Into(core.levelBallsParent)})
                          .Size(kLongestCountdown * (kIconSize + 12) + 44, 80)
-                         .Fill(Rgb(0x0F152B), 40);
+                         .Fill(theme::kReadout, 40);
   return Highlightable(kit, track, 40).Into(kit.Find<TutorialManager>().levelBallsGroup);
 }
 
 View Bomb(const GameKit& kit) {
   auto& bombs = kit.Find<BombManager>();
   auto& tutorial = kit.Find<TutorialManager>();
-  const View use = kit.Button(
-      OPERATION(MirvoManager, BombButtonClicked),
-      {kit.Icon("bomb", 80), kit.Text("0").FontSize(56).Bold().Into(bombs.bombCoinText)});
-  const View buy = kit.Button(OPERATION(BombManager, BombAdButton),
-                              {kit.Icon("bomb", 80), kit.Icon("video", 64)});
+  const auto button = [&](Operation operation, Color color, View beside) {
+    const View view = kit.Button(std::move(operation), {kit.Icon("bomb", 80), beside});
+    return BarButton(view).Padding(16, 0).Gap(12).Tint(color);
+  };
+  const View coins = kit.Text("0").FontSize(56).Bold().Into(bombs.bombCoinText);
+  const View use = button(OPERATION(MirvoManager, BombButtonClicked), kBombColor, coins);
+  const View buy = button(OPERATION(BombManager, BombAdButton), kAdColor, kit.Icon("video"));
   const View group = kit.Stack({
-      BarButton(use)
-          .Padding(16, 0)
-          .Gap(12)
-          .Tint(kBombColor)
-          .Into(bombs.bombButton)
-          .Into(tutorial.bombButtonObj),
-      BarButton(buy).Padding(16, 0).Gap(12).Tint(kAdColor).Hidden().Into(bombs.bombAdButton),
+      use.Set(&Control::interactable, false).Into(bombs.bombButton).Into(tutorial.bombButtonObj),
+      buy.Hidden().Into(bombs.bombAdButton),
       Highlightable(kit, kit.Stack(), theme::kButtonRadius).Hidden().Into(tutorial.focusBombButton),
   });
-  bombs.bombButton->interactable = false;
-  bombs.bombButonAnimator =
-      &group.Object()
-           .Add<Animator>()
-           .Loop("ShowBombButtonForUse", 0.7f,
-                 [](float t) { return Pose{.zoom = 1 + 0.12f * Swell(t)}; })
-           .OnTrigger("BombEarn", 0.4f, [](float t) { return Pose{.zoom = 1 + 0.25f * Swell(t)}; });
-  return group.Named("Bomb")
-      .Into(kit.Find<MirvoManager>().bombGroup)
-      .Into(kit.Find<DropManager>().giftBombTarget);
+
+  bombs.bombButonAnimator = &group.Object().Add<Animator>();
+  bombs.bombButonAnimator->Loop("ShowBombButtonForUse", 0.7f, Pulse(1, 1.12f));
+  bombs.bombButonAnimator->OnTrigger("BombEarn", 0.4f, Pulse(1, 1.25f));
+  group.Named("Bomb").Into(kit.Find<DropManager>().giftBombTarget);
+  return group.Into(kit.Find<MirvoManager>().bombGroup);
 }
 
 // Says why the bomb button is pulsing.
@@ -74,32 +66,36 @@ View BombPrompt(const GameKit& kit) {
   });
 }
 
-}  // namespace
-
-View PlayPanel(const GameKit& kit) {
-  auto& core = kit.Find<MirvoManager>();
+View Bar(const GameKit& kit) {
   const View menu = BarButton(kit.IconButton("menu", OPERATION(MenuManager, MenuButton)));
-  const View rush =
-      kit.Row({kit.Icon("rush", 72), kit.Text(UiText("Rush")).Bold().Tint(theme::kGold)});
+  menu.Width(kSideWidth).Into(kit.Find<TutorialManager>().menuButton);
+  const View rush = kit.Row({kit.Icon("rush", 72), kit.Text(UiText("Rush")).Bold()});
+  rush.Gap(14).Hidden().Into(kit.Find<MirvoManager>().rushModeGroup);
   const View bar = kit.Row({
-      kit.Stack({menu.Width(kSideWidth).Into(kit.Find<TutorialManager>().menuButton)})
-          .Width(kSideWidth),
+      kit.Stack({menu}).Width(kSideWidth),
       kit.Spacer(),
       Countdown(kit),
       kit.Spacer(),
-      kit.Stack({Bomb(kit), rush.Gap(14).Hidden().Into(core.rushModeGroup)}).Width(kSideWidth),
+      kit.Stack({Bomb(kit), rush}).Width(kSideWidth),
   });
-  const View top = kit.Stack({bar.Gap(0).Size(1000, kBarHeight).AlignY(Align::Start)})
-                       .Padding(0, kit.IsLandscape() ? 110 : 240);
-  // The tutorial has no banner, so its label can have that strip.
-  const View tutorialLabel =
-      kit.Caption(UiText("Tutorial Caption")).Bold().Height(theme::kBannerHeight);
+  return AboveBoard(kit, bar.Gap(0).Size(1000, kBarHeight));
+}
 
-  const View panel =
-      kit.Screen({top, BombPrompt(kit), TutorialPanel(kit),
-                  tutorialLabel.AlignY(Align::End).Hidden().Into(core.tutorialModeText)},
-                 FocusScope::Kind::Playfield);
-  return panel.Set(&LayoutElement::blocksPointer, false);
+// The tutorial has no banner, so its label can have that strip.
+View TutorialLabel(const GameKit& kit) {
+  const View label = kit.Caption(UiText("Tutorial Caption")).Bold().Height(theme::kBannerHeight);
+  return label.AlignY(Align::End).Hidden().Into(kit.Find<MirvoManager>().tutorialModeText);
+}
+
+}  // namespace
+
+View AboveBoard(const GameKit& kit, View view) {
+  return kit.Stack({view.AlignY(Align::Start)}).Padding(0, kit.IsLandscape() ? 110 : 240);
+}
+
+View PlayPanel(const GameKit& kit) {
+  const Views layers{Bar(kit), BombPrompt(kit), TutorialPanel(kit), TutorialLabel(kit)};
+  return kit.Screen(layers, FocusScope::Kind::Playfield).Set(&LayoutElement::blocksPointer, false);
 }
 
 }  // namespace mirvo

@@ -7,7 +7,7 @@ namespace mirvo {
 namespace {
 
 constexpr float kRadius = 36;
-constexpr Color kCounterFill = Rgb(0x0F152B);
+
 constexpr float kLandscapeBoardGap = 920;
 
 View Counter(const GameKit& kit, const char* entry, Label*& value, Label*& best) {
@@ -19,7 +19,7 @@ View Counter(const GameKit& kit, const char* entry, Label*& value, Label*& best)
                kit.Text().FontSize(32 * scale).Bold().Into(best)})
           .Gap(10),
   });
-  return kit.Stack({lines.Gap(-6).Padding(24, 16 * scale)}).Fill(kCounterFill, kRadius);
+  return kit.Stack({lines.Gap(-6).Padding(24, 16 * scale)}).Fill(theme::kReadout, kRadius);
 }
 
 }  // namespace

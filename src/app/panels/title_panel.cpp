@@ -20,24 +20,24 @@ View Home(const GameKit& kit) {
   auto& title = kit.Find<MainMenuManager>();
   const View play =
       kit.MainButton(UiText("Play"), OPERATION(MainMenuManager, PlayGameButton), "play");
-  const auto half = [&](const char* entry, Operation operation, const char* icon) {
+  const auto half = [&](const char* entry, const char* icon, Operation operation) {
     return kit.TextButton(UiText(entry), std::move(operation), icon).Padding(24, 0).Grow();
   };
-  const View buttons =
-      kit
-          .Column({
-              play.Height(176),
-              kit.Row({half("Language Name", OPERATION(MainMenuManager, LanguageButton), "globe"),
-                       half("Share", OPERATION(MainMenuManager, ShareAppButton), "share")}),
-              kit.Row({half("Consent", OPERATION(MainMenuManager, GDPRButton), "shield"),
-                       half("Rate", OPERATION(MainMenuManager, RateGameButton), "star")}),
-              kit.Row({half("Privacy And Terms", OPERATION(MainMenuManager, PrivacyPanelButton),
-                            "page"),
-                       half("Quit", OPERATION(MainMenuManager, ExitGameButton), "power")}),
-          })
-          .Width(920);
+  const View language = half("Language Name", "globe", OPERATION(MainMenuManager, LanguageButton));
+  const View share = half("Share", "share", OPERATION(MainMenuManager, ShareAppButton));
+  const View consent = half("Consent", "shield", OPERATION(MainMenuManager, GDPRButton));
+  const View rate = half("Rate", "star", OPERATION(MainMenuManager, RateGameButton));
+  const View privacy =
+      half("Privacy And Terms", "page", OPERATION(MainMenuManager, PrivacyPanelButton));
+  const View quit = half("Quit", "power", OPERATION(MainMenuManager, ExitGameButton));
+  const View buttons = kit.Column({
+      play.Height(176),
+      kit.Row({language, share}),
+      kit.Row({consent, rate}),
+      kit.Row({privacy, quit}),
+  });
 
-  const Views halves{Logo(kit), buttons};
+  const Views halves{Logo(kit), buttons.Width(920)};
   const View home = kit.Screen({
       kit.IsLandscape() ? kit.Row(halves).Gap(220) : kit.Column(halves).Gap(190),
       kit.Caption().AlignY(Align::End).Into(title.appVersiyonu),

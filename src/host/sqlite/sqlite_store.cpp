@@ -67,11 +67,15 @@ void SqliteStore::Load() {
   }
 }
 
+// Even a reader makes an index file beside a WAL database, which may be just what cannot be done.
+// It needs none if there is no log to look at, or if it has the database to itself.
 void SqliteStore::LoadWithoutWriting() {
-  const int flags = SQLite::OPEN_READONLY | SQLite::OPEN_URI;
-  // Even a reader has to make files beside a WAL database, unless there is no log to look at.
-  const bool hasLog = fs::exists(path.string() + "-wal");
-  SQLite::Database source(AsUri(path) + (hasLog ? "" : "?immutable=1"), flags, kStartUpPatienceMs);
+  const std::string log = path.string() + "-wal";
+  const bool hasLog = fs::exists(log) && fs::file_size(log) > 0;
+  SQLite::Database source(AsUri(path) + (hasLog ? "" : "?immutable=1"),
+                          SQLite::OPEN_READWRITE | SQLite::OPEN_URI, kStartUpPatienceMs);
+  if (!sqlite3_db_readonly(source.getHandle(), "main"))
+    source.exec("PRAGMA locking_mode = EXCLUSIVE");
   if (source.tableExists(table)) ReadFrom(source);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/clock.h"
+#include "platform/scene/easing.h"
 
 namespace mirvo {
 
@@ -80,6 +81,10 @@ void Animator::ApplyPose() {
     sum.degrees += pose.degrees;
   }
   Object().pose = sum;
+}
+
+Animator::Curve Pulse(float from, float to) {
+  return [from, to](float t) { return Pose{.zoom = std::lerp(from, to, Swell(t))}; };
 }
 
 }  // namespace mirvo

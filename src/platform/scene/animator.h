@@ -49,4 +49,7 @@ class Animator : public Component {
   std::vector<Clip> clips;
 };
 
+// Zooms from one size to another and back.
+Animator::Curve Pulse(float from, float to);
+
 }  // namespace mirvo

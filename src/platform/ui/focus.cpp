@@ -23,6 +23,12 @@ float Gap(const Rect& a, const Rect& b, int axis) {
 
 }  // namespace
 
+void FocusKeeper::Set(Control* control) {
+  FocusScope* home = focused ? ScopeOf(*focused) : nullptr;
+  if (home && control && home != ScopeOf(*control)) home->interrupted = focused;
+  focused = control;
+}
+
 void FocusKeeper::Move(Vec2 direction) {
   if (!focused || !focused->isNavigable || focused->Nudge(direction)) return;
   const int along = direction.x != 0 ? 0 : 1;

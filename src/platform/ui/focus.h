@@ -32,7 +32,7 @@ class FocusKeeper {
   Control* Focused() const { return focused; }
   FocusScope* FrontScope() const { return front; }
 
-  void Set(Control* control) { focused = control; }
+  void Set(Control* control);
   // To the nearest control that way, y down.
   void Move(Vec2 direction);
   // Call once the frame's panels have been shown and hidden.

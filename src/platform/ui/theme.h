@@ -10,6 +10,7 @@ constexpr Color kScrim = Rgb(0x070A16, 0.62f);
 constexpr Color kCard = Rgb(0x222C4E);
 constexpr Color kCardEdge = Rgb(0x38456F);
 constexpr Color kWell = Rgb(0x161D38);
+constexpr Color kReadout = Rgb(0x0F152B);
 constexpr Color kControl = Rgb(0x36436F);
 constexpr Color kDisabledControl = Rgb(0x283357);
 constexpr Color kAccent = Rgb(0x4FD8C0);
