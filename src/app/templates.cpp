@@ -55,6 +55,7 @@ WorldText& AddPopup(SceneObject& object, float fontSize, Color color, float seco
   label.fontSize = fontSize;
   label.color = theme::kInk;
   label.backing = color;
+  label.backingMargin = {1.3f, 0.7f};
   label.Object().localPosition.y = -0.5f;  // the middle of the field
   LiveFor(object, seconds, [](float t) {
     return Pose{.zoom = 0.5f + 0.5f * Overshoot(During(t, 0, 0.22f)),
@@ -131,13 +132,13 @@ Template BonusText() { return FloatingText(6.5f, -1.9f, 1.8f); }
 
 Template ComboPopup() {
   return [](SceneObject& object) {
-    object.Add<Combo>().comboText = &AddPopup(object, 7, theme::kGold, 0.8f);
+    object.Add<Combo>().comboText = &AddPopup(object, 6, theme::kGold, 0.62f);
   };
 }
 
 Template TextPopup() {
   return [](SceneObject& object) {
-    object.Add<PopupText>().popupText = &AddPopup(object, 4.4f, theme::kAccent, 1.3f);
+    object.Add<PopupText>().popupText = &AddPopup(object, 4, theme::kAccent, 1.3f);
   };
 }
 

@@ -43,7 +43,7 @@ TEST_F(Screens, EveryLocaleHasEveryTextAndNoLabelHasToShrinkMuch) {
     return entries;
   };
   for (const char* device : {"phone", "tv"}) {
-    for (int language = 0; language < 4; ++language) {
+    for (int language = 0; language < std::ssize(content.locales); ++language) {
       EXPECT_EQ(keys(content.locales[language]), keys(content.locales[0]));
       options.device = device;
       prefs.SetInt("lng", language);

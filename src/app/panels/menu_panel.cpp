@@ -39,7 +39,6 @@ View MainPanel(const GameKit& kit) {
           .Into(kit.Find<TutorialManager>().tutorialButton),
       Switches(kit),
       kit.TextButton(UiText("Main Menu"), OPERATION(MenuManager, MainMenuButton), "home"),
-      kit.Caption().Into(menu.versionText),
   });
   return kit.Focusing(panel.Named("Menu"), resume, newGame).Into(menu.menuPanel);
 }
@@ -102,8 +101,9 @@ View RankNotice(const GameKit& kit) {
 }  // namespace
 
 View MenuPanel(const GameKit& kit, const Settings& settings) {
+  const View version = kit.Caption().Height(theme::kBannerHeight).AlignY(Align::End);
   return kit.Stack({MainPanel(kit), DifficultyPanel(kit, settings.startLevels).Hidden(),
-                    RankNotice(kit).Hidden()});
+                    RankNotice(kit).Hidden(), version.Into(kit.Find<MenuManager>().versionText)});
 }
 
 }  // namespace mirvo

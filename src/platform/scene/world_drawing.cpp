@@ -34,7 +34,7 @@ void Plate::Paint(const Painter& painter, Vec2 center, Vec2 unit) const {
 void WorldText::Paint(const Painter& painter, Vec2 center, Vec2 unit) const {
   const float height = fontSize * kPoint * unit.y;
   const float width = GetEngine().metrics.Width(text, Weight::Bold) * height;
-  const Vec2 margin = backing ? height * Vec2(0.8f, 0.35f) : Vec2(0);
+  const Vec2 margin = backing ? height * backingMargin : Vec2(0);
   const Vec2 whole = Vec2(width, height) + margin;
 
   const float slack = (size.x * unit.x - whole.x) / 2;

@@ -46,6 +46,7 @@ class WorldText : public Drawable {
   TextAlign align = TextAlign::Center;
   // A pill as wide as the text, to lift it off what lies behind.
   std::optional<Color> backing;
+  Vec2 backingMargin{0.8f, 0.35f};  // in heights of the text
 };
 
 void PaintWorld(const Scene& scene, const Camera& camera, Picture& picture);
