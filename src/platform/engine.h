@@ -17,6 +17,9 @@
 namespace mirvo {
 
 class Engine {
+  Contacts contacts;
+  std::vector<std::function<void()>> answers;
+
  public:
   Engine(const TextMetrics& metrics, Localization texts, Random& random);
 
@@ -36,10 +39,6 @@ class Engine {
   Scheduler scheduler{clock};
   UiSystem ui{input, camera};
   Scene scene{*this};  // last, so that components can use all the rest until they are gone
-
- private:
-  Contacts contacts;
-  std::vector<std::function<void()>> answers;
 };
 
 }  // namespace mirvo
