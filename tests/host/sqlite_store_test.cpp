@@ -1,8 +1,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
-
-#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "host/sqlite/data_folder.h"
 #include "platform/files.h"
@@ -10,6 +11,27 @@
 
 namespace mirvo {
 namespace {
+
+namespace fs = std::filesystem;
+
+// While this lives, permissions bind even a test that is run by root.
+class OrdinaryUser {
+ public:
+  OrdinaryUser() {
+    EXPECT_EQ(syscall(SYS_capget, &thread, powers), 0);
+    Use(0);
+  }
+  ~OrdinaryUser() { Use(powers[0].permitted); }
+
+ private:
+  void Use(std::uint32_t effective) {
+    powers[0].effective = effective;
+    EXPECT_EQ(syscall(SYS_capset, &thread, powers), 0);
+  }
+
+  __user_cap_header_struct thread{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct powers[2]{};
+};
 
 struct SqliteStoreTest : testing::Test {
   SQLite::Database Outsider() {
@@ -24,7 +46,6 @@ struct SqliteStoreTest : testing::Test {
     rlimit roomy;
     getrlimit(RLIMIT_FSIZE, &roomy);
     const rlimit full{0, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     work();
     setrlimit(RLIMIT_FSIZE, &roomy);
@@ -33,9 +54,10 @@ struct SqliteStoreTest : testing::Test {
     for (int frame = 0; frame < 100; ++frame) store.Commit();
   }
 
+  OrdinaryUser user;
   LogCapture log;
   TempDir dir;
-  std::filesystem::path file = dir / "prefs.db";
+  fs::path file = dir / "prefs.db";
 };
 
 TEST_F(SqliteStoreTest, ValuesKeepTheirTypesAcrossARestartAndArriveACommitAtATime) {
@@ -91,6 +113,45 @@ TEST_F(SqliteStoreTest, ADatabaseOfAnotherShapeCountsAsDamaged) {
   EXPECT_TRUE(log.Has("is damaged"));
 }
 
+TEST_F(SqliteStoreTest, AnEmptiedFileIsSetAsideWithTheLogThatHoldsItsData) {
+  SqliteStore running(file, "prefs");
+  running.SetInt("in the log", 1);
+  running.Commit();
+  for (const int bytes : {0, 1}) {
+    const TempDir killed;
+    fs::copy(dir.path, killed.path);
+    fs::resize_file(killed / "prefs.db", bytes);
+    EXPECT_TRUE(SqliteStore(killed / "prefs.db", "prefs").All().empty());
+    ASSERT_TRUE(log.Has((killed / "prefs.db.damaged-1").string())) << bytes;
+    EXPECT_EQ(ReadFile(killed / "prefs.db.damaged-1-wal"), ReadFile(dir / "prefs.db-wal"));
+  }
+}
+
+TEST_F(SqliteStoreTest, AFolderOutOfReachIsRefusedButAReadOnlyOneIsRead) {
+  Fill();
+  fs::permissions(dir.path, fs::perms::none);
+  EXPECT_THROW(DataFolder{dir.path}, std::runtime_error);
+  EXPECT_THAT(log.lines, testing::IsEmpty()) << "the refusal is all that the player is told";
+
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(DataFolder(dir.path).prefs.All().size(), 400u);
+  EXPECT_TRUE(log.Has("Playing without the lock"));
+  fs::permissions(dir.path, fs::perms::owner_all);
+}
+
+TEST_F(SqliteStoreTest, AFileThatWasReadOnlyIsSavedToOnceItIsWritable) {
+  Fill();
+  fs::permissions(file, fs::perms::owner_read);
+  SqliteStore store(file, "prefs");
+  store.SetInt("new", 1);
+  store.Commit();
+  EXPECT_TRUE(log.Has("Cannot save"));
+
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  KeepCommitting(store);
+  EXPECT_EQ(RowsOnDisk(), 401);
+}
+
 TEST_F(SqliteStoreTest, WritesThatFailOnAFullDiskAreTriedAgain) {
   Fill();
   SqliteStore store(file, "prefs");
@@ -111,7 +172,7 @@ TEST_F(SqliteStoreTest, EverythingIsReadOnAFullDiskEvenAfterAKill) {
     SqliteStore store(file, "prefs");
     store.SetInt("in the log", 1);
     store.Commit();
-    std::filesystem::copy(dir.path, killed.path);
+    fs::copy(dir.path, killed.path);
   }
   for (const auto& path : {file, killed / "prefs.db"}) {
     std::size_t count = 0;

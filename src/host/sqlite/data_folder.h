@@ -13,6 +13,8 @@ class DataFolder {
     Lock(const Lock&) = delete;
     ~Lock();
 
+    std::string trouble;  // why it could not be taken
+
    private:
     int descriptor;
   };
@@ -20,11 +22,8 @@ class DataFolder {
   Lock lock;
 
  public:
-  // Throws if another copy of the game is using it.
-  explicit DataFolder(const std::filesystem::path& folder)
-      : lock(folder),
-        prefs(folder / "prefs.db", "prefs"),
-        services(folder / "services.db", "services") {}
+  // Throws if another copy of the game is using it, or if a store cannot be read.
+  explicit DataFolder(const std::filesystem::path& folder);
 
   SqliteStore prefs;
   SqliteStore services;

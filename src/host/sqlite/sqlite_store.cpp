@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <csignal>
 #include <utility>
 
 #include "platform/log.h"
@@ -14,11 +15,21 @@ namespace fs = std::filesystem;
 
 constexpr int kCommitsBetweenRetries = 60;
 constexpr int kStartUpPatienceMs = 500;
+constexpr const char* kCompanions[]{"-wal", "-shm"};  // the log, and its index
 
 // A plain error can only mean that the file is a database, but not one of ours.
 bool MeansDamage(const SQLite::Exception& error) {
   const int code = error.getErrorCode();
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+std::runtime_error CannotRead(const fs::path& path, const std::string& reason) {
+  return std::runtime_error("cannot read " + path.string() + ": " + reason);
+}
+
+bool HasLog(const fs::path& path) {
+  const std::string log = path.string() + "-wal";
+  return fs::exists(log) && fs::file_size(log) > 0;
 }
 
 std::string AsUri(const fs::path& path) {
@@ -37,16 +48,18 @@ Store::Value ValueOf(const SQLite::Column& column) {
 
 SqliteStore::SqliteStore(fs::path path, std::string table)
     : path(std::move(path)), table(std::move(table)) {
+  std::signal(SIGXFSZ, SIG_IGN);  // a file-size limit then fails a write, as a full disk does
+
   std::error_code unknown;
-  if (!fs::exists(this->path, unknown)) return;  // the first commit makes it
+  const bool exists = fs::exists(this->path, unknown);
+  if (unknown) throw CannotRead(this->path, unknown.message());
+  if (!exists) return;  // the first commit makes it
   try {
     Load();
   } catch (const SQLite::Exception& error) {
     database.reset();
     values.clear();
-    if (!MeansDamage(error)) {
-      throw std::runtime_error("cannot read " + this->path.string() + ": " + error.what());
-    }
+    if (!MeansDamage(error)) throw CannotRead(this->path, error.what());
     SetAside(error.what());
   }
 }
@@ -57,6 +70,10 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::Load() {
+  // SQLite would take a file of up to one byte for a new one, and delete its log.
+  if (HasLog(path) && fs::file_size(path) <= 1) {
+    throw SQLite::Exception("it is empty, but its log is not", SQLITE_CORRUPT);
+  }
   try {
     Open();
     ReadFrom(*database);
@@ -70,9 +87,7 @@ void SqliteStore::Load() {
 // Even a reader makes an index file beside a WAL database, which may be just what cannot be done.
 // It needs none if there is no log to look at, or if it has the database to itself.
 void SqliteStore::LoadWithoutWriting() {
-  const std::string log = path.string() + "-wal";
-  const bool hasLog = fs::exists(log) && fs::file_size(log) > 0;
-  SQLite::Database source(AsUri(path) + (hasLog ? "" : "?immutable=1"),
+  SQLite::Database source(AsUri(path) + (HasLog(path) ? "" : "?immutable=1"),
                           SQLite::OPEN_READWRITE | SQLite::OPEN_URI, kStartUpPatienceMs);
   if (!sqlite3_db_readonly(source.getHandle(), "main"))
     source.exec("PRAGMA locking_mode = EXCLUSIVE");
@@ -80,6 +95,12 @@ void SqliteStore::LoadWithoutWriting() {
 }
 
 void SqliteStore::Open() {
+  // Those made while the database was read-only took its permissions, and would keep them.
+  for (const char* companion : kCompanions) {
+    std::error_code absent;
+    fs::permissions(path.string() + companion, fs::perms::owner_write, fs::perm_options::add,
+                    absent);
+  }
   auto opened = std::make_unique<SQLite::Database>(path.string(),
                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    isFailing ? 0 : kStartUpPatienceMs);
@@ -108,7 +129,7 @@ void SqliteStore::SetAside(const std::string& reason) {
     return Log::Error("{0} is damaged ({1}) and cannot be moved aside ({2}); starting fresh.",
                       path.string(), reason, failure.message());
   }
-  for (const char* companion : {"-wal", "-shm"}) {
+  for (const char* companion : kCompanions) {
     fs::rename(path.string() + companion, aside + companion, failure);  // if there is one
   }
   Log::Error("{0} is damaged ({1}). It is now {2}; starting fresh.", path.string(), reason, aside);

@@ -15,8 +15,8 @@ namespace mirvo {
 
 class SqliteStore final : public Store {
  public:
-  // A damaged file is set aside under another name. Throws if a sound one cannot be read, since
-  // starting fresh would later overwrite what it holds.
+  // A damaged file is set aside under another name. Throws if a sound one cannot be read, or if
+  // there is no telling whether there is one, since starting fresh would later overwrite it.
   SqliteStore(std::filesystem::path path, std::string table);
   ~SqliteStore() override;
 
