@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
 #include "screens/popups_manager.h"
+#include "screens/x_slider.h"
 #include "services/leader_board_and_achievent_controller.h"
 
 namespace mirvo {
@@ -103,6 +104,7 @@ void LevelManager::Lv50Button() {
 }
 
 void LevelManager::LevelUpPanelContinueButton() {
+  if (rewardSlider->IsAdPending()) return;  // an interstitial now would cost the reward
   GameManager::Instance->SetGameState(GameState::GAME);
   AdManager::Instance->InterstitialAdShow();
 }

@@ -11,6 +11,7 @@ class LeaderBoardAndAchieventController;
 class PlayerPrefsManager;
 class PopupsManager;
 class ScoreManager;
+class XSlider;
 
 class LevelManager : public Component, public IGameStateListener {
  public:
@@ -49,6 +50,7 @@ class LevelManager : public Component, public IGameStateListener {
   SceneObject* levelUpPanelWithSlider = nullptr;
   Label* levelUpPanelWithSliderTitleText = nullptr;
   Label* levelUpPanelWithSliderPanelText = nullptr;
+  XSlider* rewardSlider = nullptr;
 
  private:
   void Created() override;

@@ -22,6 +22,8 @@ class XSlider : public Component {
 
   int& XValue() { return xValue; }
   void RewardedBtnClicked();
+  // The button has been pressed, and the ad is about to show.
+  bool IsAdPending() const { return _rewardedAdButtonClicked && Object().IsShown(); }
 
   // Set by the scene. The second label and the animator are optional.
   Image* xSliderIndicator = nullptr;

@@ -105,6 +105,24 @@ TEST_F(Ads, TheSliderPaysWhatItShows) {
   EXPECT_THAT(paid, ElementsAre(1, 2, 3, 5));
 }
 
+TEST_F(Ads, NeitherContinueNorBackLosesTheSlidersPendingReward) {
+  for (const char* key : {"enter", "escape"}) {
+    ContinueWithAds({.icons = 1, .level = 49});
+    Drop(3);
+    driver->Key("enter");
+    driver->Key(key);
+    EXPECT_EQ(CurrentState(), LEVELUP) << key;
+    Settle();
+    Press("Ad.Close");
+    EXPECT_GT(Coins(), 0) << key;
+  }
+
+  Get<LevelManager>().SetLevel(99);
+  Get<LevelManager>().LevelUp();
+  Key("escape");
+  EXPECT_EQ(CurrentState(), GAME) << "the next panel, which has no slider, can be left";
+}
+
 TEST_F(Ads, TheSlidersDelayedAdDoesNotReachTheNextGame) {
   ContinueWithAds({.icons = 1, .level = 49});
   Drop(3);

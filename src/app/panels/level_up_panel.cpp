@@ -64,7 +64,7 @@ View SliderPanel(const GameKit& kit, const Settings& settings) {
   auto& levels = kit.Find<LevelManager>();
   const View track = kit.Stack();
   auto& slider = track.Object().Add<XSlider>(settings.slider);
-  kit.Find<MirvoManager>().rewardSlider = &slider;
+  kit.Find<MirvoManager>().rewardSlider = levels.rewardSlider = &slider;
   const View watch =
       kit.MainButton(UiText("Watch For Bombs"), OPERATION(XSlider, RewardedBtnClicked), "video")
           .Holding({kit.Text().Bold().Tint(theme::kInk).Width(72).Into(slider._xSliderIndicator)});
