@@ -17,7 +17,7 @@ void BuildBoard(Scene& scene, const BoardManager::Settings& settings) {
 
   board.colorBoardTile = Rgb(0x1C2547);
   board.colorBoardTileSelected = Rgb(0x33447F);
-  board.boardTilePrefab = Templates::Tile();
+  board.boardTilePrefab = Templates::Tile(settings);
   board.boardColumnPrefab = Templates::ColumnTarget(settings);
 }
 

@@ -90,8 +90,16 @@ Template Arrow(const char* art, Vec2 way) {
 
 }  // namespace
 
-Template Tile() {
-  return [](SceneObject& object) { AddDrawn<Plate>(object, "Board", 0.14f).size = Vec2(0.95f); };
+Template Tile(const BoardManager::Settings& board) {
+  // From the pivot to the middle of the cell, in widths of the board.
+  float shift = 0;
+  if (board.tilesTexturePivotPos == PivotPositions::LEFT) shift = 0.5f / board.XMax;
+  if (board.tilesTexturePivotPos == PivotPositions::RIGHT) shift = -0.5f / board.XMax;
+  return [shift](SceneObject& object) {
+    auto& plate = AddDrawn<Plate>(object, "Board", 0.14f);
+    plate.size = Vec2(0.95f);
+    plate.Object().localPosition.x = shift;
+  };
 }
 
 Template ColumnTarget(const BoardManager::Settings& board) {

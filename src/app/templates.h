@@ -8,7 +8,7 @@ namespace mirvo::Templates {
 // The sorting layers that they use, from the back to the front.
 inline const std::vector<std::string> kLayers{"Board", "Default", "Effects", "Points", "Popups"};
 
-Template Tile();
+Template Tile(const BoardManager::Settings& board);
 Template ColumnTarget(const BoardManager::Settings& board);
 Template Ball(int number, mirvo::Ball::Settings settings);
 Template GiftBomb(mirvo::GiftBomb::Settings settings);

@@ -30,7 +30,8 @@ class BoardManager : public Component {
   int TopRow() const { return YMax() - 1; }
   int LastFieldRow() const { return YMax() - 2; }
   const Grid<Handle<SceneObject>>& BoardTiles() const { return boardTiles; }
-  Vec3 TilePosition(Cell cell) const { return boardTiles[cell]->Position(); }
+  // The middle of the tile as it is drawn, wherever its pivot lies.
+  Vec3 TilePosition(Cell cell) const { return boardTiles[cell]->Child(0).Position(); }
   // The scale at which a sprite covers one tile.
   Vec3 GetBoardTileSize() const;
 

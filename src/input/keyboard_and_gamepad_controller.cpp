@@ -21,6 +21,21 @@ template <>
 constexpr std::array kEnumNames<KeyboardAndGamepadController::Keybrd>{"LEFT", "RIGHT", "DOWN",
                                                                       "ESCAPE", "BOMB"};
 
+namespace {
+
+constexpr float kStepBound = 0.5f;
+// Further in than the bound, so that a stick that trembles there stays on its side.
+constexpr float kReleaseBound = 0.4f;
+
+// 1 for right, -1 for left, 0 for neither.
+int SideOf(float x, int sideBefore) {
+  if (x > kStepBound) return 1;
+  if (x < -kStepBound) return -1;
+  return x * sideBefore > kReleaseBound ? sideBefore : 0;
+}
+
+}  // namespace
+
 void KeyboardAndGamepadController::Created() {
   const Scene& scene = GetScene();
   board = scene.Find<BoardManager>();
@@ -33,9 +48,16 @@ void KeyboardAndGamepadController::Created() {
 
   auto& player = inputActions.emplace(Input()).Player;
   Subscribe(player.Move.performed, [this](const auto& context) { OnMove(context); });
+  Subscribe(player.Move.canceled, [this](const auto& context) { OnMove(context); });
   Subscribe(player.Drop.performed, [this](const auto&) { KeyPressed(Keybrd::DOWN); });
   Subscribe(player.Bomb.performed, [this](const auto&) { BombButtonPressed(); });
   Subscribe(player.Escape.performed, [this](const auto&) { EscapePressed(); });
+}
+
+void KeyboardAndGamepadController::Update() {
+  // A change that a panel claimed was not reported.
+  heldSide = SideOf(inputActions->Player.Move.value.x, heldSide);
+  CheckTouchesForBallMovements();
 }
 
 void KeyboardAndGamepadController::CheckTouchesForBallMovements() {
@@ -57,8 +79,9 @@ void KeyboardAndGamepadController::CheckTouchesForBallMovements() {
 }
 
 void KeyboardAndGamepadController::OnMove(const ActionContext& context) {
-  if (context.value.x > 0.5f) KeyPressed(Keybrd::RIGHT);
-  if (context.value.x < -0.5f) KeyPressed(Keybrd::LEFT);
+  const int side = SideOf(context.value.x, heldSide);
+  if (side == std::exchange(heldSide, side) || side == 0) return;
+  KeyPressed(side > 0 ? Keybrd::RIGHT : Keybrd::LEFT);
 }
 
 void KeyboardAndGamepadController::KeyPressed(Keybrd key) {

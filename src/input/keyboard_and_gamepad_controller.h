@@ -25,7 +25,7 @@ class KeyboardAndGamepadController : public Component {
   void Created() override;
   void Enabled() override { inputActions->Player.Enable(); }
   void Disabled() override { inputActions->Player.Disable(); }
-  void Update() override { CheckTouchesForBallMovements(); }
+  void Update() override;
 
   void CheckTouchesForBallMovements();
   void OnMove(const ActionContext& context);
@@ -35,6 +35,7 @@ class KeyboardAndGamepadController : public Component {
   void BombButtonPressed();
 
   Handle<SceneObject> touchedObj;  // the column that the present touch reached last
+  int heldSide = 0;                // where Move is held; it steps once on getting there
   BoardManager* board = nullptr;
   MirvoManager* mirvoManager = nullptr;
   MenuManager* menuManager = nullptr;

@@ -26,12 +26,23 @@ TEST_F(Board, FitsThePhoneScreen) {
   const auto& board = Get<BoardManager>();
   EXPECT_THAT(board.board->localScale, IsAbout(5.344, 5.449));
   EXPECT_THAT(board.board->localPosition, IsAbout(0, -0.517));
-  EXPECT_THAT(board.TilePosition({0, 0}), IsAbout(-2.662, -3.639));
-  EXPECT_THAT(board.TilePosition({3, 1}), IsAbout(-0.380, -2.844));
-  EXPECT_THAT(board.TilePosition({6, 7}), IsAbout(1.901, 1.810));
-  EXPECT_THAT(board.TilePosition({6, 8}), IsAbout(1.901, 2.605));
+  const auto& tiles = board.BoardTiles();
+  EXPECT_THAT((tiles[{0, 0}]->Position()), IsAbout(-2.662, -3.639));
+  EXPECT_THAT((tiles[{3, 1}]->Position()), IsAbout(-0.380, -2.844));
+  EXPECT_THAT((tiles[{6, 7}]->Position()), IsAbout(1.901, 1.810));
+  EXPECT_THAT((tiles[{6, 8}]->Position()), IsAbout(1.901, 2.605));
   EXPECT_THAT(board.GetBoardTileSize(), IsAbout(0.733, 0.733));
   EXPECT_THAT(board.board->Children().back()->localScale, IsAbout(0.137, 1.286));
+}
+
+TEST_F(Board, TilesAndTheirBallsFillTheBoardWithALeftPivotToo) {
+  for (const PivotPositions pivot : {PivotPositions::CENTER, PivotPositions::LEFT}) {
+    content.settings.board.tilesTexturePivotPos = pivot;
+    Continue({.rows = {"7......"}});
+    const SceneObject& look = Get<BoardManager>().BoardTiles()[{0, 1}]->Child(0);
+    EXPECT_NEAR(look.Position().x, -2.282, 0.005);
+    EXPECT_NEAR((Core().BoardBalls()[{0, 1}]->Object().Position().x), -2.282, 0.005);
+  }
 }
 
 TEST_F(Board, HasSquareCentredCellsAndLeavesRoomForTheControlsOnEveryDevice) {
@@ -127,12 +138,42 @@ TEST_F(Board, AMouseDragFollowsTheColumnsEvenOffTheBoard) {
   EXPECT_THAT(Field(), ElementsAre("......7"));
 }
 
-TEST_F(Board, AStickStepsAtEachChangeBeyondAHalf) {
-  Continue({});
-  for (const auto& [x, column] : {std::pair{0.5f, 3}, {0.f, 3}, {0.51f, 4}, {0.52f, 4}, {1.f, 5}}) {
-    Post(DeviceEvent::Vector({DeviceKind::Gamepad}, "leftStick", {x, 0}));
-    EXPECT_EQ(BallColumn(), column) << x;
+TEST_F(Board, AStickStepsOnceEachTimeItPassesAHalf) {
+  const struct {
+    const char* what;
+    std::vector<float> readings;
+    int steps;
+  } cases[]{
+      {"the bounds are strict", {0.5f, 0, -0.5f, 0, -0.5f}, 0},
+      {"just beyond", {0.51f}, 1},
+      {"a flick and its return", {0.3f, 0.6f, 0.8f, 1, 0.8f, 0.6f, 0.3f}, 1},
+      {"trembling at a bound", {-0.55f, -0.45f, -0.55f, -0.45f, -0.55f}, -1},
+      {"back inside and out again", {1, 0.3f, 1, 0, 1}, 3},
+      {"straight across", {1, 0, 1, -1}, 1},
+  };
+  for (const auto& [what, readings, steps] : cases) {
+    Continue({});
+    for (const float x : readings) {
+      Post(DeviceEvent::Vector({DeviceKind::Gamepad}, "leftStick", {x, 0}));
+    }
+    EXPECT_EQ(BallColumn(), kHomeCell.x + steps) << what;
   }
+}
+
+TEST_F(Board, AHeldArrowStepsOnceAndIsLetGoOfEvenBehindAnAd) {
+  Configure(R"({"AdManager": {"waitingTimeforAd": 0}})");
+  Continue({});
+  AdManager::Instance->IsAdsReady();
+  Post(DeviceEvent::Button(kKeyboard, "rightArrow", true));
+  Key("down");
+  EXPECT_THAT(Field(), ElementsAre("....7.."));
+
+  AdManager::Instance->InterstitialAdShow();
+  Settle();
+  Post(DeviceEvent::Button(kKeyboard, "rightArrow", false));
+  Press("Ad.Close");
+  Key("right");
+  EXPECT_EQ(BallColumn(), 4);
 }
 
 TEST_F(Board, APressThatWorksAPanelDoesNothingElse) {
