@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/scene/animator.h"
+#include "platform/scene/audio_source.h"
 #include "platform/scene/world_drawing.h"
 
 namespace mirvo {
@@ -35,6 +36,7 @@ void Engine::Frame(double seconds) {
   for (Animator* animator : scene.FindAll<Animator>()) animator->Advance();
 
   scheduler.ResumeAtEndOfFrame();
+  for (AudioSource* source : scene.FindAll<AudioSource>()) source->EndFrame();
   scene.RemoveDestroyed();
   scheduler.RemoveEnded();
   ui.Refresh();

@@ -238,6 +238,29 @@ TEST_F(Screens, OnlyAForcedSoundInterruptsAndALandingGivesWayToItsPop) {
   EXPECT_THAT(speaker.clips, ElementsAre(&*audio.BallPop, &*audio.AllPops));
 }
 
+TEST_F(Screens, NoLandingOrCrackIsStillSoundingWhenAWavePops) {
+  prefs.SetInt("snd", 1);
+  services.SetInt("consent", 0);
+  OpenMenu();
+  double secondsLeft = 0;
+  const Subscription eachSound = speaker.played.Add([&](const AudioClip& clip) {
+    secondsLeft = clip.Samples().size() / (0.9 * kSampleRate);  // at the lowest pitch
+    speaker.isBusy = true;
+  });
+  const Subscription eachFrame =
+      prefs.committed.Add([&] { speaker.isBusy &= (secondsLeft -= Driver::kFrameSeconds) > 0; });
+
+  NewGame("MirvoManager.StartRushModeGame");
+  for (int i = 0; i < 5; ++i) {
+    PlayToTheEnd();
+    Frames(120);
+    Press("GameOverManager.NewGameButton");
+  }
+  const int popsHeard = std::ranges::count(speaker.clips, &*Get<AudioManager>().BallPop);
+  EXPECT_GT(popsHeard, 100);
+  EXPECT_EQ(popsHeard, log.Count("PopsTheBallCo()"));
+}
+
 TEST_F(Screens, AVibrationPatternRepeatsUntilItIsCancelled) {
   Launch();
   const std::int64_t pattern[]{100, 200, 100, 300};

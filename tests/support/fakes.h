@@ -42,6 +42,7 @@ class RecordingSpeaker : public Speaker {
   void Play(const AudioClip& clip, float pitch) override {
     clips.push_back(&clip);
     lastPitch = pitch;
+    played.Raise(clip);
   }
   void Stop() override { isBusy = false; }
   bool IsPlaying() const override { return isBusy; }
@@ -49,6 +50,7 @@ class RecordingSpeaker : public Speaker {
   std::vector<const AudioClip*> clips;
   float lastPitch = 0;
   bool isBusy = false;
+  Event<const AudioClip&> played;
 };
 
 class RecordingDesktop : public Desktop {

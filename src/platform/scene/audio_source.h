@@ -6,8 +6,8 @@
 
 namespace mirvo {
 
-// A sound reaches the speaker once a frame, with the clip that is set by then. So a ball that
-// lands and pops in the same instant is heard to pop.
+// A sound reaches the speaker at the end of the frame, with the clip that is set by then. So a ball
+// that lands and pops in the same instant is heard to pop.
 class AudioSource : public Component {
  public:
   explicit AudioSource(Speaker& speaker) : speaker(speaker) {}
@@ -18,15 +18,15 @@ class AudioSource : public Component {
     speaker.Stop();
   }
   bool IsPlaying() const { return isStarting || speaker.IsPlaying(); }
+  // Called by the engine.
+  void EndFrame() {
+    if (std::exchange(isStarting, false) && clip) speaker.Play(*clip, pitch);
+  }
 
   const AudioClip* clip = nullptr;
   float pitch = 1;
 
  private:
-  void Update() override {
-    if (std::exchange(isStarting, false) && clip) speaker.Play(*clip, pitch);
-  }
-
   Speaker& speaker;
   bool isStarting = false;
 };
