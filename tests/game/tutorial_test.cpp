@@ -38,6 +38,26 @@ struct Tutorial : GameTest {
     }
     EXPECT_GE(text.FittedSize(), 0.8f * text.size) << text.Text();
   }
+
+  // The arrows count the balls of one row or column, and a ring is around a ball.
+  void ExpectMarkersOnTheirBalls(const TutorialSteps_Mirvo& step) const {
+    SCOPED_TRACE(step.stepText.entry);
+    const auto& balls = Core().BoardBalls();
+    const bool isLeft = step.pointerTextDirection == Direction::Left;
+    const auto& arrows = step.pointerArrowTextsPos;
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+      const auto [x, y] = arrows[i];
+      EXPECT_FALSE(balls[arrows[i]]) << "an arrow hides a ball";
+      EXPECT_EQ(isLeft ? x : y, isLeft ? arrows[0].x : arrows[0].y);
+      int place = 0;
+      for (Cell cell = isLeft ? Cell{x - 1, y} : Cell{x, y - 1};
+           balls.Contains(cell) && balls[cell]; --(isLeft ? cell.y : cell.x)) {
+        ++place;
+      }
+      EXPECT_EQ(step.pointerArrowTexts[i], std::to_string(place));
+    }
+    EXPECT_TRUE(step.pointerCirclePos == kNoCell || balls[step.pointerCirclePos]);
+  }
 };
 
 TEST_F(Tutorial, ReachesItsEndWithTrueTextsWhateverItsGrayBallsHold) {
@@ -54,6 +74,7 @@ TEST_F(Tutorial, ReachesItsEndWithTrueTextsWhateverItsGrayBallsHold) {
       ExpectTextClearOfMarkers();
       const std::string entry = content.tutorialSteps[Step()].stepText.entry;
       if (Core().TopBall()) return;
+      ExpectMarkersOnTheirBalls(content.tutorialSteps[Step()]);
       if (entry == "Cracked") {
         EXPECT_EQ(Row(1), "..g76..");
       } else if (entry == "Chain Second") {
@@ -78,7 +99,7 @@ TEST_F(Tutorial, TheFirstCannotBeLeftAndTakesDropsInOneColumnOnly) {
   Key("escape");
   EXPECT_THAT(driver->Controls(), ElementsAre(kNext));
   Key("enter");
-  EXPECT_TRUE(Shows("Click the marked column"));
+  EXPECT_TRUE(Shows("Steer to the mark"));
   Drop(5);
   EXPECT_THAT(Field(), IsEmpty());
   EXPECT_EQ(Core().TopBall()->BoardPos(), kHomeCell);
