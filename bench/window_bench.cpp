@@ -26,7 +26,8 @@ struct Launcher {
 
   // Returns once the first picture is on the screen.
   std::unique_ptr<Process> Start(const char* program) const {
-    Words command{"env", "LD_PRELOAD=" MIRVO_BIN_DIR "/libfirst_picture.so"};
+    // By name alone, since LD_PRELOAD splits a path at its spaces.
+    Words command{"env", "LD_LIBRARY_PATH=" MIRVO_BIN_DIR, "LD_PRELOAD=libfirst_picture.so"};
     command.insert(command.end(), renderer.begin(), renderer.end());
     command.insert(command.end(),
                    {std::string(MIRVO_BIN_DIR "/") + program, "--data-dir", dir.path});
