@@ -10,6 +10,7 @@ using enum GameState;
 
 constexpr const char* kPlayOn = "GameOverManager.WachRewardedAdButton";
 constexpr const char* kBombAd = "BombManager.BombAdButton";
+constexpr const char* kSliderAd = "XSlider.RewardedBtnClicked";
 
 struct Ads : GameTest {
   Ads() { content.settings.ads.waitingTimeforAd = 0; }
@@ -24,6 +25,11 @@ struct Ads : GameTest {
     OpenMenu();
     LoadAds();
     Press("MenuManager.ContinueLastGameButton");
+  }
+  void ReachLevel(int level) {
+    Get<LevelManager>().SetLevel(level - 1);
+    Get<LevelManager>().LevelUp();
+    Settle();
   }
 };
 
@@ -45,8 +51,36 @@ TEST_F(Ads, ARewardedAdContinuesALostGameOnce) {
                    "Rewarded ad granted a reward: 1 reward",
                    "Rewarded ad full screen content closed.", "Ödüllü Reklam Kapatıldı."}));
 
+  LoadAds();
   PlayToTheEnd();
+  ASSERT_TRUE(RewardedAdController::Instance->IsAdReady());
   EXPECT_FALSE(CanPress(kPlayOn));
+
+  Press("GameOverManager.NewGameButton");
+  Press("MirvoManager.StartRushModeGame");
+  PlayToTheEnd();
+  EXPECT_TRUE(CanPress(kPlayOn)) << "the next game may be continued again";
+}
+
+TEST_F(Ads, ClosingTheGameOverPanelShowsTheInterstitial) {
+  ContinueWithAds({.rows = kLostBoard, .top = kNoBall});
+  Press("GameOverManager.CloseButton");
+  EXPECT_TRUE(log.Has("Showing interstitial ad."));
+}
+
+TEST_F(Ads, EachPayoutRestartsTheTimer) {
+  content.settings.ads.waitingTimeforAd = 10;
+  for (const auto& [level, button] : {std::pair{3, kBombAd}, {50, kSliderAd}}) {
+    Continue({.rows = kCrowdedBoard, .top = kGrayBall});
+    Frames(600);
+    LoadAds();
+    Drop(0);
+    ReachLevel(level);
+    ASSERT_TRUE(AdManager::Instance->InterstitialAdIsReady());
+    Press(button);
+    Press("Ad.Close");
+    EXPECT_FALSE(AdManager::Instance->InterstitialAdIsReady()) << button;
+  }
 }
 
 TEST_F(Ads, AnAdClosedEarlyPaysNothingAndShowsOnlyOnce) {
@@ -93,9 +127,9 @@ TEST_F(Ads, TheSliderPaysWhatItShows) {
     driver->Key("space");
     Until([] { return CurrentState() == LEVELUP; });
     Frames(frames);
-    driver->Press("XSlider.RewardedBtnClicked");
+    driver->Press(kSliderAd);
     const std::string shown = Get<XSlider>()._xSliderIndicator->Text();
-    EXPECT_FALSE(CanPress("XSlider.RewardedBtnClicked"));
+    EXPECT_FALSE(CanPress(kSliderAd));
     Settle();
     Press("Ad.Close");
     EXPECT_EQ(CurrentState(), GAME);
@@ -103,6 +137,25 @@ TEST_F(Ads, TheSliderPaysWhatItShows) {
     paid.insert(Coins());
   }
   EXPECT_THAT(paid, ElementsAre(1, 2, 3, 5));
+}
+
+TEST_F(Ads, TheSliderTurnsAtBothEndsAndPaysAtEachShowing) {
+  Continue({});
+  for (const int level : {50, 100}) {
+    LoadAds();
+    ReachLevel(level);
+    const XSlider& slider = Get<XSlider>();
+    for (const SceneObject* end :
+         {slider._sliderXmaxPoint, slider._sliderXminPoint, slider._sliderXmaxPoint}) {
+      Until([&] {
+        return std::abs(slider.xSliderIndicator->Object().Position().x - end->Position().x) < 2;
+      });
+    }
+    const int coins = Coins();
+    Press(kSliderAd);
+    Press("Ad.Close");
+    EXPECT_EQ(Coins(), coins + 1) << level;
+  }
 }
 
 TEST_F(Ads, NeitherContinueNorBackLosesTheSlidersPendingReward) {
@@ -117,8 +170,7 @@ TEST_F(Ads, NeitherContinueNorBackLosesTheSlidersPendingReward) {
     EXPECT_GT(Coins(), 0) << key;
   }
 
-  Get<LevelManager>().SetLevel(99);
-  Get<LevelManager>().LevelUp();
+  ReachLevel(100);
   Key("escape");
   EXPECT_EQ(CurrentState(), GAME) << "the next panel, which has no slider, can be left";
 }
@@ -126,7 +178,7 @@ TEST_F(Ads, NeitherContinueNorBackLosesTheSlidersPendingReward) {
 TEST_F(Ads, TheSlidersDelayedAdDoesNotReachTheNextGame) {
   ContinueWithAds({.icons = 1, .level = 49});
   Drop(3);
-  driver->Press("XSlider.RewardedBtnClicked");
+  driver->Press(kSliderAd);
   Core().StartRushModeGame();
   Settle();
   Press("Ad.Close");
@@ -235,6 +287,16 @@ TEST_F(Ads, ConsentIsAskedOnceAndCanBeChanged) {
 
   GoogleMobileAdsConsentController::Instance->ResetConsentInformation();
   EXPECT_FALSE(AdManager::Instance->RewardedAdIsReady()) << "a loaded ad needs consent, too";
+}
+
+TEST_F(Ads, ALoadedBannerGoesWhenConsentIsWithdrawn) {
+  Continue({});
+  LoadAds();
+  ASSERT_TRUE(CanPress("Ad.Banner"));
+  AdManager::Instance->GDPRContiuneButton();
+  Settle();
+  Press("Consent.Decline");
+  EXPECT_THAT(driver->Controls(), ElementsAre("MenuManager.MenuButton"));
 }
 
 TEST_F(Ads, NoFailureOfTheNetworkOrOfConsentBlocksPlay) {

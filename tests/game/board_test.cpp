@@ -76,6 +76,7 @@ TEST_F(Board, KeysMoveTheBallToTheEdgeAndDropItInAThirdOfASecond) {
   driver->Key("up");
   EXPECT_EQ(BallColumn(), 0);
   EXPECT_TRUE(IsTinted(0));
+  EXPECT_FALSE(IsTinted(1));
 
   driver->Key("down");
   EXPECT_THAT(Field(), ElementsAre("7......")) << "it is in its cell while it still falls";

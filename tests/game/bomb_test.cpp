@@ -88,6 +88,13 @@ TEST_F(Bombs, AGiftBombComesOnceAGameToAPlayerWithoutCoins) {
   dice.script = {{0, 99, 99}};  // the next draw is for the next ball, not for a gift
   Drop(0);
   EXPECT_EQ(log.Count("GifBomb"), 1);
+
+  Key("escape");
+  NewGame();
+  Get<BombManager>().BombUsed();
+  dice.script = {{0, 999, 4}};
+  Get<DropManager>().GiftBomb({3, 1});
+  EXPECT_EQ(log.Count("GifBomb"), 2);
 }
 
 }  // namespace

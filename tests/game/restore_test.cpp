@@ -10,8 +10,11 @@ using Restore = GameTest;
 constexpr const char* kContinue = "MenuManager.ContinueLastGameButton";
 
 TEST_F(Restore, AGameIsContinuableFromItsFirstLevelUpAndComesBackAsItWas) {
-  OpenMenu();
+  Continue({});
+  Drop(0);
+  Key("escape");
   NewGame();
+  EXPECT_EQ(Core().DroppedTheBallCount(), 0);
   Drop(0);
   OpenMenu();
   EXPECT_FALSE(CanPress(kContinue));

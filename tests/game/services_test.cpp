@@ -51,6 +51,41 @@ TEST_F(Services, EachModeReportsOnlyWhatBeatsItsEarlierReportsOfThisRun) {
   EXPECT_TRUE(log.Has("Günlük Rush Skor Yenilendi Leaderboard için gönderilecek "));
 }
 
+TEST_F(Services, NormalAndRushBestsStayApartWhenSetReportedAndRestored) {
+  using Bests = std::pair<std::int64_t, int>;
+  const auto shown = [&] {
+    return Bests(Get<ScoreManager>().BestScore(), Get<LevelManager>().BestLevel());
+  };
+  const auto earn = [&](GameMode mode, int score, int level) {
+    GameManager::Instance->SetGameModu(mode);
+    Core().SetFirstValues(level - 1, false);
+    Get<ScoreManager>().AddScore(score);
+    Get<LevelManager>().LevelUp();
+    Get<LeaderBoardAndAchieventController>().SendScore();
+    Get<LeaderBoardAndAchieventController>().SendLevel();
+    Settle();
+  };
+  const Store::Values stored{{"mirvobScrLong", "900"},
+                             {"mirvosblvl", 12},
+                             {"mirvobScrRMLong", "500"},
+                             {"mirvosblvlRM", 8}};
+  const Store::Values reported{{"leaderboard.high_score", "900"},
+                               {"leaderboard.high_level", "12"},
+                               {"leaderboard.high_score_rush", "500"},
+                               {"leaderboard.high_level_rush", "8"}};
+  OpenMenu();
+  earn(GameMode::NORMAL, 900, 12);
+  earn(GameMode::RUSH, 500, 8);
+  EXPECT_EQ(shown(), Bests(500, 8));
+  EXPECT_THAT(prefs.All(), testing::IsSupersetOf(stored));
+  EXPECT_THAT(services.All(), testing::IsSupersetOf(reported));
+
+  for (const auto& [key, value] : stored) prefs.DeleteKey(key);
+  Launch();
+  EXPECT_EQ(shown(), Bests(900, 12));
+  EXPECT_THAT(prefs.All(), testing::IsSupersetOf(stored));
+}
+
 TEST_F(Services, ARefusedAchievementIsSentAgainLater) {
   content.settings.gameServices.refuseReports = true;
   Lose(100'000, 1);

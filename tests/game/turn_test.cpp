@@ -1,4 +1,5 @@
 // Matches, chains, points, levels, and both ends of a game.
+#include "platform/scene/world_drawing.h"
 #include "support/rig.h"
 
 namespace mirvo {
@@ -16,6 +17,8 @@ TEST_F(Turn, BallsPopByTheirRunsAndCrackTheirNeighbours) {
   } cases[]{
       {"across and down at once", {{"3.2...."}, 1}, 1, {"..2...."}, 7 + 7},
       {"a rising ball is in no run", {{"2......"}, 7, 5, 1, 0, 0, "G......"}, 0, {"7......"}, 7},
+      {"a rising ball never pops", {{}, 7, 5, 1, 0, 0, "1......"}, 3, {"...7..."}, 0},
+      {"the gray ball above cracks", {{"G......", "37....."}, 7}, 2, {"g77...."}, 7},
       {"gray balls count, and crack", {{"G.G...."}, 3}, 1, {"g.g...."}, 7},
       {"one hit from each ball", {{"3G....."}, 3}, 2, {".%....."}, 7 + 7},
       {"a gap ends a run", {{"77.7..."}, 5}, 4, {"77.75.."}, 0},
@@ -31,7 +34,24 @@ TEST_F(Turn, BallsPopByTheirRunsAndCrackTheirNeighbours) {
     EXPECT_EQ(Field(), after);
     EXPECT_EQ(Score(), points);
     EXPECT_EQ(Row(0), before.rising);
+    for (const Ball* ball : Core().BoardBalls()) {
+      if (!ball || ball->Crack() == 0) continue;
+      EXPECT_EQ(ball->spriteRenderer->art,
+                ball->Crack() == 1 ? "ball_0_cracked" : "ball_0_shattered");
+    }
   }
+}
+
+TEST_F(Turn, ABombIsTheFirstWaveOfItsChainAndAPushStartsANewChain) {
+  Rows crowded = kCrowdedBoard;
+  crowded.insert(crowded.begin(), "4......");
+  Continue({.rows = crowded, .level = 1, .coins = 1});
+  Key("b");
+  EXPECT_EQ(Score(), (12 + 1) * 7 + 28);
+
+  Continue({.rows = {"2......"}, .icons = 1, .level = 1, .rising = "G......"});
+  Drop(3);
+  EXPECT_EQ(Score(), 7);
 }
 
 TEST_F(Turn, AWavePopsATenthOfASecondApartAndStandsStillInTheMenu) {
@@ -164,6 +184,11 @@ TEST_F(Turn, LevelUpsShowOnePopupAndEveryFiftiethItsPanel) {
   }
   Key("escape");
   EXPECT_EQ(CurrentState(), GameState::GAME);
+
+  GameManager::Instance->SetGameModu(GameMode::RUSH);
+  Get<LevelManager>().SetLevel(49);
+  Get<LevelManager>().LevelUp();
+  EXPECT_EQ(CurrentState(), GameState::GAME) << "Rush has no panel";
 }
 
 TEST_F(Turn, ANewBestScoreIsAnnouncedOnceAndNotAtLevelOne) {
@@ -186,9 +211,12 @@ TEST_F(Turn, AFullFieldOrABallPushedOverTheTopEndsTheGame) {
   const std::pair<SavedGame, const char*> cases[]{
       {{.rows = almostFull, .top = 0}, "--- Boş alan Bulunamadı ---"},
       {{.rows = Rows(7, "G......"), .icons = 1, .rising = "G......"},
-       "(0 , 8) de top bulundu : Top = Ball - 0"}};
+       "(0 , 8) de top bulundu : Top = Ball - 0"},
+      // The ball over the top makes it a run of eight, so the 7 does not pop to save the game.
+      {{.rows = Rows(7, "G......"), .icons = 1, .rising = "7......"}, "(0 , 8) de top bulundu"}};
   for (const auto& [saved, reason] : cases) {
     Continue(saved);
+    log.lines.clear();
     Drop(3);
     EXPECT_TRUE(log.Has(reason));
     EXPECT_EQ(CurrentState(), GameState::GAMEOVER);

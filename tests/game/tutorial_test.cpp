@@ -108,11 +108,18 @@ TEST_F(Tutorial, TheFirstCannotBeLeftAndTakesDropsInOneColumnOnly) {
 TEST_F(Tutorial, AReplayShowsNoAdAndLeavesTheSavedDataAlone) {
   Configure(R"({"AdManager": {"waitingTimeforAd": 0}})");
   Continue({.rows = {"g7....."}, .coins = 2, .score = 10});
+  AdManager::Instance->BannerAdShow();
+  Settle();
+  ASSERT_TRUE(CanPress("Ad.Banner"));
   Key("escape");
   const auto before = prefs.All();
   Press("MenuManager.StartTutorial");
   log.lines.clear();
-  PlayThrough(true, [&] { EXPECT_THAT(driver->Controls(), Not(Contains(HasSubstr("Ad.")))); });
+  PlayThrough(true, [&] {
+    EXPECT_THAT(driver->Controls(), Not(Contains(HasSubstr("Ad."))));
+    if (Step() != 0) return;
+    for (int i = 0; i < 2; ++i) Key("escape");  // to the menu and back
+  });
   EXPECT_FALSE(log.Has("Loading"));
   EXPECT_EQ(prefs.All(), before);
   Key("enter");
