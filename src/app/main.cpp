@@ -14,7 +14,7 @@ void Play(const Options& options) {
   Fonts fonts;
   SdlSpeaker speaker;
   const auto random = SeededRandom(options.seed);
-  DataFolder data(options.dataDir);  // untouched if the settings, display or fonts fail above
+  DataFolder data(options.dataDir);  // not yet opened if the settings or the display fail
 
   Game game(content, options, {fonts, speaker, desktop, data.prefs, data.services, *random});
   Window window("Mirvo", game.engine, desktop, fonts, Content::ArtFolder());
